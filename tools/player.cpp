@@ -11,8 +11,8 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Fewer keys than the keyboard buffer holds.
-constexpr int longest_stride = 8;
+// A stride, as many Backspaces and an answer fit into the keyboard buffer together.
+constexpr int longest_stride = 6;
 
 Spot clamp_stride(Spot from, Spot goal) {
     if (from.row != goal.row) {
