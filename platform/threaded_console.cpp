@@ -5,9 +5,15 @@
 #include <utility>
 
 namespace tavren {
+namespace {
 
-ThreadedConsole::ThreadedConsole(Program program)
-    : program_thread_(&ThreadedConsole::run_to_end, this, std::move(program)) {}
+constexpr std::chrono::milliseconds time_to_come_to_rest{15};
+
+} // namespace
+
+ThreadedConsole::ThreadedConsole(Program program, std::chrono::nanoseconds pass_time)
+    : pass_time_(pass_time),
+      program_thread_(&ThreadedConsole::run_to_end, this, std::move(program)) {}
 
 ThreadedConsole::~ThreadedConsole() {
     stop();
@@ -18,7 +24,7 @@ void ThreadedConsole::press(const Key& key) {
     const Lock lock{mutex_};
     if (!std::exchange(paused_, false)) {
         keys().push(key);
-        ++key_presses_;
+        ++interruptions_;
     }
     wake_program();
 }
@@ -26,6 +32,7 @@ void ThreadedConsole::press(const Key& key) {
 void ThreadedConsole::pause() {
     const Lock lock{mutex_};
     paused_ = true;
+    ++interruptions_;
     set_event_flag();
     wake_program();
 }
@@ -45,7 +52,7 @@ void ThreadedConsole::answer(bool go_on) {
 
 ThreadedConsole::View ThreadedConsole::view() {
     Lock lock{mutex_};
-    came_to_rest_.wait_for(lock, frame_time / 2, [&] { return resting_ || exit_code_; });
+    came_to_rest_.wait_for(lock, time_to_come_to_rest, [&] { return resting_ || exit_code_; });
     return {screen().picture(), question_, exit_code_};
 }
 
@@ -64,8 +71,8 @@ void ThreadedConsole::await_key() {
 
 void ThreadedConsole::await_time(std::chrono::milliseconds duration) {
     Lock lock{mutex_};
-    const auto interrupted = [&, before = key_presses_] {
-        return key_presses_ != before || paused_;
+    const auto interrupted = [&, before = interruptions_] {
+        return interruptions_ != before || paused_;
     };
     rest(lock, interrupted, Clock::now() + duration);
 }
@@ -73,8 +80,8 @@ void ThreadedConsole::await_time(std::chrono::milliseconds duration) {
 void ThreadedConsole::await_next_pass() {
     Lock lock{mutex_};
     const auto interrupted = [&] { return !keys().empty() || paused_; };
-    rest(lock, interrupted, last_pass_ + frame_time);
-    last_pass_ = Clock::now();
+    rest(lock, interrupted, next_pass_);
+    next_pass_ = Clock::now() + pass_time_;
 }
 
 void ThreadedConsole::hold_while_paused() {

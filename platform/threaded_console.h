@@ -9,12 +9,9 @@
 
 namespace tavren {
 
-// Between two passes, and between two pictures in the window.
-constexpr std::chrono::nanoseconds frame_time{1'000'000'000 / 30};
-
 class ThreadedConsole final : private Console {
 public:
-    explicit ThreadedConsole(Program program);
+    ThreadedConsole(Program program, std::chrono::nanoseconds pass_time);
     ~ThreadedConsole() override;
 
     // A key that ends a pause is swallowed.
@@ -52,14 +49,15 @@ private:
     void wake_program();
 
     const Clock::time_point start_ = Clock::now();
-    Clock::time_point last_pass_;
+    const Clock::duration pass_time_;
+    Clock::time_point next_pass_;
 
     std::mutex mutex_; // guards all below
     std::condition_variable woken_;
     std::condition_variable came_to_rest_;
     bool resting_ = false;
     bool paused_ = false;
-    std::uint64_t key_presses_ = 0;
+    std::uint64_t interruptions_ = 0; // counted, since a pause can be over before a wait sees it
     std::optional<ErrorReport> question_;
     bool go_on_ = false;
     std::optional<int> exit_code_;

@@ -7,7 +7,11 @@
 namespace tavren {
 namespace {
 
+using namespace std::chrono_literals;
+
+// Waits and passes this long end only when something cuts them short.
 constexpr float an_hour = 3600;
+constexpr auto hourly = 1h;
 
 bool shows(ThreadedConsole& console, std::string_view text) {
     return eventually([&] { return row_text(console.view().picture, 1) == text; });
@@ -65,7 +69,7 @@ TEST(ThreadedConsole, AStopEndsEveryStateWithCodeZero) {
     for (const Program& program :
          std::vector<Program>{echo_keys, wait_for_ever, fail_twice, never_rest, input}) {
         for (const bool paused : {false, true}) {
-            ThreadedConsole console{program};
+            ThreadedConsole console{program, hourly};
             if (paused) {
                 console.pause();
             }
@@ -78,13 +82,14 @@ TEST(ThreadedConsole, AStopEndsEveryStateWithCodeZero) {
 
 TEST(ThreadedConsole, OnlyANewKeyEndsAWaitAndKeysStayInTheBuffer) {
     std::atomic<bool> typed_ahead = false;
-    ThreadedConsole console{[&](Console& program) {
+    const auto routine = [&](Console& program) {
         typed_ahead.wait(false);
         program.wait(0.01F);
         program.print("waiting");
         program.wait(an_hour);
         program.print(" ", program.read_key());
-    }};
+    };
+    ThreadedConsole console{routine, hourly};
     console.press("a");
     typed_ahead = true;
     typed_ahead.notify_one();
@@ -94,25 +99,36 @@ TEST(ThreadedConsole, OnlyANewKeyEndsAWaitAndKeysStayInTheBuffer) {
 }
 
 TEST(ThreadedConsole, APauseEndsAWaitAndHoldsUntilAKeyThatIsSwallowed) {
-    ThreadedConsole console{[](Console& program) {
+    const auto routine = [](Console& program) {
         program.wait(an_hour);
         program.print("held");
         program.check(1);
         program.print(" free ");
         echo_keys(program);
-    }};
+    };
+    ThreadedConsole console{routine, hourly};
     console.pause();
     EXPECT_TRUE(shows(console, "held"));
     console.pause();
-    EXPECT_TRUE(shows(console, "held"));
+    EXPECT_EQ(row_text(console.view().picture, 1), "held");
     console.press("a");
     console.press("b");
-    EXPECT_TRUE(shows(console, "held free b"));
+    console.press("c");
+    EXPECT_TRUE(shows(console, "held free bc"));
+}
+
+TEST(ThreadedConsole, APauseEndsAWaitEvenIfAKeyFollowsAtOnce) {
+    ThreadedConsole console{[](Console& program) { program.wait(an_hour); }, hourly};
+    EXPECT_TRUE(eventually([&] {
+        console.pause();
+        console.press("a");
+        return console.view().exit_code.has_value();
+    }));
 }
 
 TEST(ThreadedConsole, PassesNeverCatchUpOnLostTime) {
     std::chrono::nanoseconds taken{};
-    ThreadedConsole console{[&](Console& program) {
+    const auto routine = [&](Console& program) {
         program.between_passes();
         program.wait(0.2F);
         const auto start = std::chrono::steady_clock::now();
@@ -120,9 +136,10 @@ TEST(ThreadedConsole, PassesNeverCatchUpOnLostTime) {
             program.between_passes();
         }
         taken = std::chrono::steady_clock::now() - start;
-    }};
+    };
+    ThreadedConsole console{routine, 20ms};
     ASSERT_EQ(exit_code(console), 0);
-    EXPECT_GE(taken, 3 * frame_time);
+    EXPECT_GE(taken, 3 * 20ms);
 }
 
 } // namespace

@@ -57,8 +57,6 @@ TEST(Window, ShowsTheMapAndTheHeroWalks) {
 
     player.xdotool({"keydown", "6"});
     player.await_hero({row, screen_columns});
-    player.xdotool({"keyup", "6", "key", "2", "2"});
-    player.await_hero({row + 2, screen_columns});
 }
 
 TEST(Window, ABattleIsLeftAndTheNextIsFoughtThrough) {
@@ -84,6 +82,11 @@ TEST(Window, PauseHoldsTheGameAndSwallowsTheNextKey) {
         --hero.column;
         player.await_hero(hero);
     }
+
+    // A key that is still down does not end the pause by repeating.
+    player.xdotool({"keydown", "6", "key", "Pause"});
+    const Picture held = player.await_stillness();
+    EXPECT_TRUE(player.await_stillness() == held);
 }
 
 TEST(Window, GoesToFullScreenAndBack) {

@@ -1,7 +1,7 @@
 // The yardstick of the window benchmark: an empty SDL window, flipped 30 times a second.
 
 #include "platform/font.h"
-#include "platform/threaded_console.h"
+#include "platform/window/run_in_window.h"
 
 #include <SDL.h>
 

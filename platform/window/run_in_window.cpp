@@ -21,7 +21,7 @@ using Clock = std::chrono::steady_clock;
 // The main thread's work: events go to the console, and its page goes to the window.
 class EventLoop {
 public:
-    explicit EventLoop(const Program& program) : console_(program) {}
+    explicit EventLoop(const Program& program) : console_(program, frame_time) {}
 
     int run() {
         for (;;) {
