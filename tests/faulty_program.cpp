@@ -1,4 +1,4 @@
-// Shows every colour, then raises an error after each number typed, as the game never does.
+// Shows every colour, then goes to each row typed: one off the screen raises an error.
 
 #include "platform/window/run_in_window.h"
 

@@ -1,4 +1,4 @@
-#include "tools/desktop.h"
+#include "tools/process.h"
 
 #include <gtest/gtest.h>
 

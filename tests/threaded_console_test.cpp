@@ -1,5 +1,5 @@
 #include "platform/threaded_console.h"
-#include "tools/desktop.h"
+#include "tools/process.h"
 #include "tools/transcript.h"
 
 #include <gtest/gtest.h>

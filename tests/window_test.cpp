@@ -21,7 +21,7 @@ std::set<Colour> figure_colours(const Picture& picture) {
     for (int row = 1; row <= Player::safe_row; ++row) {
         for (int column = 1; column <= screen_columns; ++column) {
             const Cell cell = picture.at(row, column);
-            if (cell.character == '\x9D') {
+            if (cell.character == yen_sign) {
                 colours.insert(cell.foreground);
             }
         }

@@ -4,22 +4,13 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <csignal>
 #include <map>
 #include <stdexcept>
-#include <thread>
 
 namespace tavren {
 namespace {
-
-using namespace std::chrono_literals;
 
 void require(bool condition, const std::string& failure) {
     if (!condition) {
@@ -31,27 +22,6 @@ Words operator+(Words words, const Words& more) {
     words.insert(words.end(), more.begin(), more.end());
     return words;
 }
-
-class Pipe {
-public:
-    Pipe() { require(pipe2(ends_.data(), O_CLOEXEC | O_NONBLOCK) == 0, "cannot make a pipe"); }
-    ~Pipe() { std::for_each(ends_.begin(), ends_.end(), close); }
-    Pipe(const Pipe&) = delete;
-    Pipe& operator=(const Pipe&) = delete;
-
-    [[nodiscard]] int input() const { return ends_[1]; }
-
-    const std::string& written_so_far() {
-        for (char character = 0; read(ends_[0], &character, 1) == 1;) {
-            text_ += character;
-        }
-        return text_;
-    }
-
-private:
-    std::array<int, 2> ends_{};
-    std::string text_;
-};
 
 std::optional<Colour> colour_of(unsigned long pixel) {
     const auto* const found = std::find(palette.begin(), palette.end(), pixel & 0xFFFFFF);
@@ -101,67 +71,6 @@ Cell read_cell(XImage& image, int row, int column) {
 }
 
 } // namespace
-
-bool eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            return false;
-        }
-        std::this_thread::sleep_for(2ms);
-    }
-    return true;
-}
-
-Process::Process(Words command, std::optional<int> output) : id_(fork()) {
-    require(id_ >= 0, "cannot start " + command.front());
-    if (id_ != 0) {
-        return;
-    }
-    prctl(PR_SET_PDEATHSIG, SIGTERM); // A test that crashes must leave nothing running.
-    if (output) {
-        dup2(*output, STDOUT_FILENO);
-        dup2(*output, STDERR_FILENO);
-    }
-    std::vector<char*> arguments;
-    for (std::string& word : command) {
-        arguments.push_back(word.data());
-    }
-    arguments.push_back(nullptr);
-    execvp(arguments.front(), arguments.data());
-    std::perror(arguments.front());
-    _exit(127);
-}
-
-Process::~Process() {
-    for (const int signal : {SIGTERM, SIGKILL}) {
-        if (!has_ended()) {
-            kill(id_, signal);
-            exit_code();
-        }
-    }
-}
-
-std::optional<int> Process::exit_code() {
-    if (eventually([&] { return has_ended(); }) && WIFEXITED(*status_)) {
-        return WEXITSTATUS(*status_);
-    }
-    return std::nullopt;
-}
-
-bool Process::has_ended() {
-    int status = 0;
-    if (!status_ && waitpid(id_, &status, WNOHANG) == id_) {
-        status_ = status;
-    }
-    return status_.has_value();
-}
-
-Finished run_command(const Words& command) {
-    Pipe output;
-    const std::optional<int> exit_code = Process{command, output.input()}.exit_code();
-    return {exit_code, output.written_so_far()};
-}
 
 class Desktop::Connection {
 public:

@@ -2,49 +2,13 @@
 #pragma once
 
 #include "platform/screen.h"
+#include "tools/process.h"
 
-#include <sys/types.h>
-
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace tavren {
-
-using Words = std::vector<std::string>;
-
-// Polls until the condition holds; false if it has not after a generous time.
-bool eventually(const std::function<bool()>& condition);
-
-// A child process, which ends with this object at the latest.
-class Process {
-public:
-    // The child writes its standard output and error to the descriptor `output`, if one is given.
-    explicit Process(Words command, std::optional<int> output = std::nullopt);
-    ~Process();
-    Process(const Process&) = delete;
-    Process& operator=(const Process&) = delete;
-
-    [[nodiscard]] pid_t id() const { return id_; }
-    // Waits for the end. Nothing if the process goes on running or is killed by a signal.
-    std::optional<int> exit_code();
-
-private:
-    bool has_ended();
-
-    pid_t id_;
-    std::optional<int> status_;
-};
-
-struct Finished {
-    std::optional<int> exit_code;
-    std::string output;
-};
-
-// For commands that print no more than a pipe holds.
-Finished run_command(const Words& command);
 
 struct Area {
     int x;

@@ -41,7 +41,7 @@ bool contains(const Picture& picture, std::string_view text) {
 std::optional<Spot> find_hero(const Picture& picture) {
     for (int row = 1; row <= screen_rows; ++row) {
         for (int column = 1; column <= screen_columns; ++column) {
-            if (picture.at(row, column) == Cell{'\x9D', Colour::green}) {
+            if (picture.at(row, column) == Cell{yen_sign, Colour::green}) {
                 return Spot{row, column};
             }
         }

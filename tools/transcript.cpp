@@ -7,7 +7,7 @@ namespace tavren {
 namespace {
 
 std::string character_of(Cell cell) {
-    return cell.character == '\x9D' ? "¥" : std::string{cell.character};
+    return cell.character == yen_sign ? "¥" : std::string{cell.character};
 }
 
 std::string colour_of(Cell cell) {

@@ -7,6 +7,8 @@
 
 namespace tavren {
 
+constexpr char yen_sign = '\x9D';
+
 // The visible characters of a row in UTF-8, with blanks for the rest and none at the end.
 std::string row_text(const Picture& picture, int row);
 
