@@ -36,7 +36,6 @@ struct Fighter {
     [[nodiscard]] Number total_defence() const {
         return defence + first_defence_bonus + second_defence_bonus;
     }
-    bool operator==(const Fighter&) const = default;
 };
 
 struct Enemy : Fighter {

@@ -109,6 +109,11 @@ struct Victory {
     Line growth = level_test + 2;  // +
     Line spells = level_test + 26; // +
     Line experience = spells + 5;
+
+    [[nodiscard]] constexpr Line growth_of(Class fighter_class) const {
+        constexpr int rows_per_class = 6;
+        return growth + rows_per_class * static_cast<int>(fighter_class);
+    }
 };
 
 struct Fight {

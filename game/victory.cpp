@@ -22,13 +22,12 @@ void apply_growth(Console& console, Fighter& fighter, const Growth& growth, Line
 }
 
 // A rise that carries the maximum HP into the next band earns that band's growth as well.
-void grow(Console& console, Fighter& fighter, Class fighter_class, Line first_line) {
-    const auto class_index = static_cast<std::size_t>(fighter_class);
-    for (std::size_t band = 0; band < max_hp_bands.size(); ++band) {
-        const Line line = first_line + static_cast<Line>(class_index * max_hp_bands.size() + band);
+void grow(Console& console, Fighter& fighter, Class fighter_class, Line line) {
+    const auto& growth_by_band = growth_table.at(static_cast<std::size_t>(fighter_class));
+    for (std::size_t band = 0; band < max_hp_bands.size(); ++band, ++line) {
         const auto [least, most] = max_hp_bands[band];
         if (console.holds(fighter.max_hp >= least && fighter.max_hp <= most, line)) {
-            apply_growth(console, fighter, growth_table[class_index][band], line);
+            apply_growth(console, fighter, growth_by_band[band], line);
         }
     }
 }
@@ -47,7 +46,7 @@ void learn_spell(Console& console, Fighter& fighter, Line line) {
 void level_up(Console& console, Fighter& fighter, Class fighter_class, const line::Victory& lines) {
     fighter.level += 1;
     console.check(lines.level);
-    grow(console, fighter, fighter_class, lines.growth);
+    grow(console, fighter, fighter_class, lines.growth_of(fighter_class));
     learn_spell(console, fighter, lines.spells);
     fighter.experience_needed = fighter.level * experience_per_level;
     console.check(lines.experience);

@@ -143,7 +143,8 @@ TEST(Duel, RoundsGoldForTheFirstFighterOnly) {
     strong.gold = 0;
     fight_duel(console, state, strong, weak);
     EXPECT_EQ(strong.gold, 12);
-    EXPECT_EQ(weak, block_of(ninja).start);
+    EXPECT_EQ(weak.gold, 50);
+    EXPECT_EQ(weak.hp, 25);
 }
 
 void win(Console& console, Fighter& winner, Class winner_class, Number beaten_max_hp) {

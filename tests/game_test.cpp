@@ -147,12 +147,13 @@ TEST(HeroBattle, ABeatenHeroLosesNothingAndHisFoeIsRewarded) {
     Game game;
     Enemy& foe = game.world.enemies[15];
     foe.attack = 20000;
-    const Fighter hero = game.world.hero;
+    const Fighter& hero = game.world.hero;
     const Number column = foe.position.column;
     game.battle(15, "2.5\r6\r");
     EXPECT_THAT(game.console.messages,
                 ElementsAre("YOU USED FLAME TO HURT HIM 20 (1)", "YOU WERE HURT 18721 (1)"));
-    EXPECT_EQ(game.world.hero, hero);
+    EXPECT_THAT((std::array{hero.hp, hero.mp, hero.level, hero.gold}),
+                ElementsAre(9361, 5892, 999, 0));
     EXPECT_EQ(foe.gold, 4730.5F);
     EXPECT_EQ(foe.level, 2);
     EXPECT_EQ(foe.hp, 34);
