@@ -3,6 +3,7 @@
 #include "game/combat.h"
 #include "game/lines.h"
 
+#include <algorithm>
 #include <array>
 
 namespace tavren {
@@ -20,7 +21,7 @@ struct HeroSpell {
     std::string_view message;
 };
 
-// In the order in which they are learnt.
+// One for each special action of the hero's class, in the order in which they are learnt.
 constexpr auto hero_spells = std::to_array<HeroSpell>({
     {Action::FLAME, "6)FLAME", "YOU USED FLAME TO HURT HIM 20"},
     {Action::REPAIR, "7)REPAIR", "YOU USED REPAIR TO CURE YOURSELF 30"},
@@ -116,11 +117,10 @@ void take_hero_turn(Console& console, Fight& fight) {
     const Deed deed = fight.act(hero, fight.second(), choose_action(console, hero));
     if (deed.damage) {
         announce(console, deed.line, message_seconds, "YOU HURT HIM", *deed.damage);
-    }
-    for (const HeroSpell& spell : hero_spells) {
-        if (deed.action != nullptr && deed.action->name == spell.name) {
-            announce(console, deed.line, message_seconds, spell.message);
-        }
+    } else if (deed.action != nullptr) {
+        const HeroSpell& spell =
+            *std::ranges::find(hero_spells, deed.action->name, &HeroSpell::name);
+        announce(console, deed.line, message_seconds, spell.message);
     }
 }
 

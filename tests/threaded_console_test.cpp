@@ -46,12 +46,9 @@ void wait_for_ever(Console& console) {
     }
 }
 
-void fail_twice(Console& console) {
-    for (const Line line : {7, 8}) {
-        console.locate(0, 0);
-        console.check(line);
-        console.print("on");
-    }
+void raise_an_error(Console& console) {
+    console.locate(0, 0);
+    console.check(1);
 }
 
 TEST(ThreadedConsole, AStopEndsEveryStateWithCodeZero) {
@@ -67,7 +64,7 @@ TEST(ThreadedConsole, AStopEndsEveryStateWithCodeZero) {
         ADD_FAILURE() << "went on after the stop";
     };
     for (const Program& program :
-         std::vector<Program>{echo_keys, wait_for_ever, fail_twice, never_rest, input}) {
+         std::vector<Program>{echo_keys, wait_for_ever, raise_an_error, never_rest, input}) {
         for (const bool paused : {false, true}) {
             ThreadedConsole console{program, hourly};
             if (paused) {
