@@ -80,6 +80,8 @@ void Window::show(const Picture& picture) {
     }
     if (!changed.empty()) {
         SDL_UpdateRects(surface_, static_cast<int>(changed.size()), changed.data());
+        // SDL holds a partial update back until events are next pumped, which is a frame away.
+        SDL_PumpEvents();
     }
     shown_ = picture;
 }
